@@ -1,0 +1,57 @@
+// The digits are pen strokes of our own, so the pictures do not depend on any installed font.
+
+#include "assets/draw/draw.h"
+
+#include <QPainterPath>
+
+namespace {
+
+constexpr double DigitHeight = 16;
+
+/// The line that the pen follows, about 13 units tall.
+QPainterPath Skeleton(int digit) {
+    QPainterPath path;
+    switch (digit) {
+    case 1:
+        path.moveTo(0, 2.6);
+        path.lineTo(4, 0);
+        path.lineTo(4, 13);
+        path.moveTo(0.5, 13);
+        path.lineTo(7, 13);
+        break;
+    case 2:
+        path.moveTo(0.2, 2.4);
+        path.cubicTo(1.6, -1.2, 7.8, -0.7, 7.8, 3.5);
+        path.cubicTo(7.8, 6.6, 3.2, 9.2, 0, 13);
+        path.lineTo(8.2, 13);
+        break;
+    case 3:
+        path.moveTo(0.4, 1.5);
+        path.cubicTo(2.6, -0.9, 7.6, -0.4, 7.6, 3.1);
+        path.cubicTo(7.6, 5.3, 5.4, 6.2, 3.4, 6.2);
+        path.cubicTo(5.8, 6.2, 8.1, 7.1, 8.1, 9.6);
+        path.cubicTo(8.1, 13.4, 2.4, 14, 0, 11.4);
+        break;
+    default:
+        path.moveTo(8, 13);
+        path.lineTo(8, 0);
+        path.lineTo(7, 0);
+        path.lineTo(0, 9);
+        path.lineTo(0, 9.6);
+        path.lineTo(10.4, 9.6);
+    }
+    return path;
+}
+
+} // namespace
+
+void DrawDigit(QPainter& painter, int digit, QPointF centre, double stroke, QColor ink,
+               QColor outline) {
+    QPainterPath path = Skeleton(digit);
+    const double scale = (DigitHeight - stroke) / path.boundingRect().height();
+    path = QTransform::fromScale(scale, scale).map(path);
+    path.translate(centre - path.boundingRect().center());
+
+    painter.strokePath(path, QPen(outline, stroke + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(path, QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+}
