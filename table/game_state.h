@@ -25,7 +25,7 @@ struct GameState {
     PerPiece<LockState> Lock;
     PerPiece<std::int16_t> Steps; ///< Squares walked from the start square, 0 to 47.
 
-    constexpr bool operator==(const GameState&) const = default;
+    bool operator==(const GameState&) const = default;
 };
 
 /// A player's four pieces are locked and freed together.

@@ -25,7 +25,7 @@ public:
     /// What the piece, its home square and its goal square are marked with: 1 to 4.
     constexpr int Digit() const { return (number_ - 1) % PiecesPerPlayer + 1; }
 
-    constexpr bool operator==(const Piece&) const = default;
+    bool operator==(const Piece&) const = default;
 
 private:
     int number_;
@@ -44,7 +44,7 @@ struct KeyedArray {
 
     constexpr Value& operator[](Key key) { return Values[Index(key)]; }
     constexpr const Value& operator[](Key key) const { return Values[Index(key)]; }
-    constexpr bool operator==(const KeyedArray&) const = default;
+    bool operator==(const KeyedArray&) const = default;
 };
 
 template <class Value>

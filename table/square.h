@@ -10,7 +10,7 @@ struct Square {
     int Left = 0;
     int Top = 0;
 
-    constexpr bool operator==(const Square&) const = default;
+    bool operator==(const Square&) const = default;
 };
 
 inline constexpr Square CentreSquare{3600, 3600};
