@@ -33,12 +33,12 @@ QPainterPath Skeleton(int digit) {
         path.cubicTo(8.1, 13.4, 2.4, 14, 0, 11.4);
         break;
     default:
-        path.moveTo(8, 13);
-        path.lineTo(8, 0);
-        path.lineTo(7, 0);
+        path.moveTo(8.6, 13);
+        path.lineTo(8.6, 0);
+        path.lineTo(7.2, 0);
         path.lineTo(0, 9);
-        path.lineTo(0, 9.6);
-        path.lineTo(10.4, 9.6);
+        path.lineTo(0, 9.8);
+        path.lineTo(10.8, 9.8);
     }
     return path;
 }

@@ -40,6 +40,6 @@ QImage DrawPiece(Piece piece) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor tone = Tone[piece.Owner()];
     DrawBall(painter, tone);
-    DrawDigit(painter, piece.Digit(), Centre, 3.4, Ink[piece.Owner()], tone.darker(330));
+    DrawDigit(painter, piece.Digit(), Centre, 3.2, Ink[piece.Owner()], tone.darker(450));
     return image;
 }

@@ -66,7 +66,7 @@ float Streaks(Point p) {
     const float across = p.x() * 0.37F + p.y() * 0.93F + 22 * Layered(Noise, p / 190, 3);
     const float fibres = Layered(Noise, {along / 210, across / 24}, 6);
     const float patches = Layered(Noise, {along / 190 + 5, across / 70}, 3);
-    const float strength = 0.1F + 0.62F * Ramp(130, 380, p.x());
+    const float strength = 0.16F + 0.53F * Ramp(150, 380, p.x());
     return strength * Ramp(-0.55F, 0.8F, fibres + 0.6F * patches) * Ramp(380, 200, p.y());
 }
 
@@ -74,8 +74,8 @@ float Streaks(Point p) {
 constexpr struct {
     Point Middle, Reach;
 } Heaps[] = {
-    {{62, 372}, {78, 40}},  {{165, 462}, {92, 44}}, {{20, 505}, {66, 34}},
-    {{425, 372}, {84, 44}}, {{362, 490}, {88, 46}}, {{505, 500}, {72, 44}},
+    {{100, 402}, {104, 54}}, {{192, 472}, {52, 26}}, {{4, 482}, {38, 20}},
+    {{406, 404}, {112, 60}}, {{350, 500}, {70, 34}}, {{478, 510}, {66, 32}},
 };
 
 /// How deep a point lies in a heaped cloud. Negative in the open sky.
@@ -95,14 +95,14 @@ Colour HeapColour(Point p) {
     const Point toSun{-0.45F, -0.9F};
     const float nearby = HeapDepth(p + toSun * 4, 4) - HeapDepth(p, 4);
     const float farther = HeapDepth(p + toSun * 18, 2) - HeapDepth(p, 2);
-    return Mix({255, 255, 255}, {176, 192, 234},
-               Ramp(-0.45F, 1.1F, 0.9F * nearby + 0.8F * farther));
+    return Mix({255, 255, 255}, {166, 184, 230},
+               Ramp(-0.5F, 0.85F, 1.3F * nearby + 0.8F * farther));
 }
 
 Colour ClearBlue(Point p) {
     const float right = Ramp(60, 460, p.x());
     return Mix(Mix({60, 115, 238}, {72, 117, 234}, right),
-               Mix({66, 126, 240}, {72, 124, 234}, right), Ramp(60, 460, p.y()));
+               Mix({62, 125, 240}, {66, 116, 231}, right), Ramp(60, 460, p.y()));
 }
 
 } // namespace
