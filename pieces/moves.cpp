@@ -22,7 +22,7 @@ void CornerMove(Table& table, Piece piece) {
     const auto die = table.State.Die[piece.Owner()];
     auto& steps = table.State.Steps[piece];
     table.Place(piece, CornerTable(piece.Owner(), steps, die));
-    steps += die;
+    steps = static_cast<std::int16_t>(steps + die);
 }
 
 void SteppingWalk(Table& table, Piece piece) {

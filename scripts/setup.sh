@@ -1,6 +1,9 @@
 # shellcheck shell=bash
 # What the project's commands share. They source this file from the top of the checkout.
 
+# shellcheck disable=SC2034
+game_packages=(g++ make cmake qt6-base-dev fonts-dejavu-core)
+
 # Installs those of the named Debian packages that are missing. Without apt it does nothing,
 # and the build names whatever it cannot find.
 need() {
@@ -19,11 +22,6 @@ need() {
     "${as_root[@]}" apt-get update -qq || true
     "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
         apt-get install -qq --no-install-recommends "${missing[@]}"
-}
-
-# The same, with everything that the game itself needs added.
-need_game_and() {
-    need g++ make cmake qt6-base-dev fonts-dejavu-core "$@"
 }
 
 # build PRESET [OPTION...] builds in build/PRESET, configuring it the first time.
