@@ -50,7 +50,7 @@ void DrawArrow(QPainter& painter, Player player) {
 void DrawNumberedSquare(QPainter& painter, Square square, Piece piece) {
     const QColor pale = PaleColour[piece.Owner()];
     painter.fillRect(Pixels(square), pale);
-    DrawDigit(painter, piece.Digit(), Middle(square), 3, Qt::white, pale.darker(480));
+    DrawDigit(painter, piece.Digit(), Middle(square), {3, Qt::white, 1, pale.darker(480)});
 }
 
 /// A line lies on the first row or column of a square. Those of the cross run one pixel further,

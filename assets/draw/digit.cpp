@@ -45,13 +45,15 @@ QPainterPath Skeleton(int digit) {
 
 } // namespace
 
-void DrawDigit(QPainter& painter, int digit, QPointF centre, double stroke, QColor ink,
-               QColor outline) {
+void DrawDigit(QPainter& painter, int digit, QPointF centre, const Lettering& style) {
     QPainterPath path = Skeleton(digit);
-    const double scale = (DigitHeight - stroke) / path.boundingRect().height();
+    const double scale = (DigitHeight - style.Stroke) / path.boundingRect().height();
     path = QTransform::fromScale(scale, scale).map(path);
     path.translate(centre - path.boundingRect().center());
 
-    painter.strokePath(path, QPen(outline, stroke + 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.strokePath(path, QPen(ink, stroke, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const auto stroke = [&](QColor ink, double width) {
+        painter.strokePath(path, QPen(ink, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    };
+    stroke(style.OutlineInk, style.Stroke + 2 * style.Outline);
+    stroke(style.Ink, style.Stroke);
 }

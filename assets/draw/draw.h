@@ -16,9 +16,15 @@ QImage DrawBoard();
 QImage DrawPiece(Piece piece);
 QImage DrawDieFace(int pips);
 
-/// A digit from 1 to 4, 16 pixels tall, with a thin outline around that.
-void DrawDigit(QPainter& painter, int digit, QPointF centre, double stroke, QColor ink,
-               QColor outline);
+struct Lettering {
+    double Stroke;
+    QColor Ink;
+    double Outline;
+    QColor OutlineInk;
+};
+
+/// A digit from 1 to 4, 16 pixels tall, with its outline around that.
+void DrawDigit(QPainter& painter, int digit, QPointF centre, const Lettering& style);
 
 /// The picture of one square, in a flat colour.
 inline QImage BlankSquare(QColor colour) {

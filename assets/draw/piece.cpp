@@ -40,6 +40,6 @@ QImage DrawPiece(Piece piece) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor tone = Tone[piece.Owner()];
     DrawBall(painter, tone);
-    DrawDigit(painter, piece.Digit(), Centre, 3.2, Ink[piece.Owner()], tone.darker(450));
+    DrawDigit(painter, piece.Digit(), Centre, {3.2, Ink[piece.Owner()], 0.6, tone.darker(450)});
     return image;
 }
