@@ -129,11 +129,9 @@ void Form1::ShowMessage(const char* text) {
     box.exec();
 }
 
-// Enter presses the focused button, or else the default one. Only a fresh press counts: a key
-// that is still held down from closing a message box must not roll.
+// Enter presses the focused button, or else the default one.
 void Form1::keyPressEvent(QKeyEvent* event) {
-    const bool isEnter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!isEnter || event->isAutoRepeat())
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter)
         return QWidget::keyPressEvent(event);
 
     auto* focused = qobject_cast<QPushButton*>(focusWidget());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "table/held_key_filter.h"
 #include "table/roll.h"
 #include "table/table.h"
 
@@ -33,6 +34,7 @@ private:
     void AddRollButton(Player player);
     Image* AddPicture(int number, const QString& file, Square square);
 
+    HeldKeyFilter heldKeyFilter_;
     Generator generator_;
     PerPlayer<RollButton*> rollButtons_;
     PerPiece<Image*> pieces_;

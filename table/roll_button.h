@@ -4,7 +4,7 @@
 #include <QPushButton>
 
 /// A push button that answers to Space and leaves the other keys to the window. An ordinary one
-/// would hand the focus to an image on an arrow key, and roll again while Enter is held down.
+/// would hand the focus to an image on an arrow key.
 class RollButton final : public QPushButton {
 public:
     using QPushButton::QPushButton;

@@ -100,9 +100,7 @@ TEST_F(Window, ResizingNeitherMovesNorStretchesAnything) {
 }
 
 TEST_F(Window, ErrorBoxBlocksTheTableAndClosesInEveryWayWithoutRolling) {
-    const auto key = [](Qt::Key which) {
-        return [which](QMessageBox& box) { QTest::keyClick(box.windowHandle(), which); };
-    };
+    const auto key = [](Qt::Key which) { return [which](QMessageBox& box) { Press(which, box); }; };
     const decltype(answer) ways[] = {
         key(Qt::Key_Return),
         key(Qt::Key_Enter),
@@ -155,20 +153,26 @@ TEST_F(Keys, EnterOffAButtonRollsOnlyForPlayerFour) {
     EXPECT_EQ(form.focusWidget(), &Command(1));
 }
 
-TEST_F(Keys, HeldEnterEscapeAndArrowsDoNothing) {
-    for (const Player player : {Player::One, Player::Four}) {
-        form.GiveTurnTo(player);
-        QWidget* button = form.focusWidget();
-
-        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, {}, {}, true);
-        QApplication::sendEvent(button, &held);
-        Press(Qt::Key_Escape);
-        Press(Qt::Key_Right);
-
-        EXPECT_EQ(form.State, GameState{});
-        EXPECT_EQ(form.focusWidget(), button);
-        EXPECT_TRUE(form.isVisible());
+TEST_F(Keys, AKeyStillHeldFromABoxDoesNotRoll) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        const auto send = [&](QEvent::Type type, quint64 time, bool markedAsRepeat) {
+            QKeyEvent event(type, key, {}, {}, markedAsRepeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(form.windowHandle(), &event);
+        };
+        send(QEvent::KeyPress, 1000, true);
+        send(QEvent::KeyRelease, 1040, false); // a repeat that Qt has failed to mark
+        send(QEvent::KeyPress, 1040, false);
+        send(QEvent::KeyRelease, 1060, false);
+        EXPECT_EQ(VisibleFaces(), Numbers{}) << key;
     }
+}
+
+TEST_F(Keys, EscapeAndArrowsDoNothing) {
+    Press(Qt::Key_Escape);
+    Press(Qt::Key_Left);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.focusWidget(), &Command(1));
 }
 
 TEST_F(Keys, TabGoesThroughTheControlsInOrder) {

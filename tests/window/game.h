@@ -29,9 +29,7 @@ protected:
     Texts boxes;
 
     /// What the player does about a message box. It must end in closing the box.
-    std::function<void(QMessageBox&)> answer = [](QMessageBox& box) {
-        QTest::keyClick(box.windowHandle(), Qt::Key_Return);
-    };
+    std::function<void(QMessageBox&)> answer = [](QMessageBox& box) { Press(Qt::Key_Return, box); };
 
     Game() { qApp->installEventFilter(this); }
 
@@ -56,7 +54,12 @@ protected:
     }
     void Click(Square square) { Click(Middle(square)); }
     void Click(const QWidget& control) { Click(control.geometry().center()); }
-    void Press(Qt::Key key) { QTest::keyClick(form.windowHandle(), key); }
+
+    static void Press(Qt::Key key, const QWidget& window) {
+        QTest::qSleep(1); // A press in the very millisecond of a release is a held key repeating.
+        QTest::keyClick(window.windowHandle(), key);
+    }
+    void Press(Qt::Key key) { Press(key, form); }
 
     Numbers EnabledCommands() const {
         Numbers enabled;
