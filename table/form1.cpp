@@ -8,6 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QtMath>
+
+#include <utility>
 
 namespace {
 
@@ -47,7 +51,7 @@ QFont CaptionFont(double points, QFont::Weight weight) {
 
 } // namespace
 
-Form1::Form1(PieceRule pieceClick) {
+Form1::Form1(PieceRule pieceClick) : pieceClick_(pieceClick) {
     setObjectName("Form1");
     setWindowTitle("Form1");
     setWindowIcon(QPixmap(":/face5.png"));
@@ -62,10 +66,11 @@ Form1::Form1(PieceRule pieceClick) {
     for (const Piece piece : Pieces) {
         const QString file = QString(":/piece%1.png").arg(piece.Number());
         pieces_[piece] = AddPicture(++number, file, HomeSquare(piece));
-        pieces_[piece]->Click = [=, this] { pieceClick(*this, piece); };
     }
-    for (int pips = 0; Image * &face : dieFaces_)
-        face = AddPicture(++number, QString(":/face%1.png").arg(++pips), CentreSquare);
+    for (std::size_t pips = 1; pips <= dieFaces_.size(); ++pips) {
+        const QString file = QString(":/face%1.png").arg(pips);
+        dieFaces_[pips - 1] = AddPicture(++number, file, CentreSquare);
+    }
     AddRollButton(Player::Three);
     AddRollButton(Player::Four);
 
@@ -136,4 +141,26 @@ void Form1::keyPressEvent(QKeyEvent* event) {
 
     auto* focused = qobject_cast<QPushButton*>(focusWidget());
     (focused ? focused : rollButtons_[Player::Four])->click(); // A disabled one ignores this.
+}
+
+// The images leave the mouse to the window. The second press of a double click comes here too.
+void Form1::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton)
+        pressed_ = ControlUnder(*event);
+}
+
+void Form1::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+
+    const QWidget* pressed = std::exchange(pressed_, nullptr);
+    for (const Piece piece : Pieces)
+        if (pieces_[piece] == pressed && pressed == ControlUnder(*event))
+            pieceClick_(*this, piece);
+}
+
+// Qt would round to the nearest pixel, which on a scaled screen gives the edge of a piece to its
+// neighbour.
+const QWidget* Form1::ControlUnder(const QMouseEvent& event) const {
+    return childAt(qFloor(event.scenePosition().x()), qFloor(event.scenePosition().y()));
 }

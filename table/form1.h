@@ -29,14 +29,19 @@ public:
 
 private:
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    const QWidget* ControlUnder(const QMouseEvent& event) const;
 
     void AddPlayerLabels();
     void AddRollButton(Player player);
     Image* AddPicture(int number, const QString& file, Square square);
 
+    PieceRule pieceClick_;
     HeldKeyFilter heldKeyFilter_;
     Generator generator_;
     PerPlayer<RollButton*> rollButtons_;
     PerPiece<Image*> pieces_;
     std::array<Image*, Six> dieFaces_{};
+    const QWidget* pressed_ = nullptr;
 };

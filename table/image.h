@@ -1,25 +1,22 @@
 #pragma once
 
+#include <QPainter>
 #include <QPixmap>
 #include <QWidget>
-
-#include <functional>
 
 /// Shows one of the game's pictures at its own size, with no frame.
 class Image final : public QWidget {
 public:
-    Image(const QString& file, QWidget* parent);
-
-    /// Runs when the left button is pressed and released on the image.
-    std::function<void()> Click = [] {};
+    Image(const QString& file, QWidget* parent) : QWidget(parent), picture_(file) {
+        resize(picture_.size());
+    }
 
 private:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-    bool IsUnder(const QMouseEvent& event) const;
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform); // for screens with a scale factor
+        painter.drawPixmap(0, 0, picture_);
+    }
 
     QPixmap picture_;
-    bool pressed_ = false;
 };

@@ -40,8 +40,9 @@ comes_up() {
         active=$window
 }
 
-# Places are in the pixels of the board picture.
-point_at() { xdotool mousemove --window "$table" $(($1 * percent / 100)) $(($2 * percent / 100)); }
+# Places are pixels of the board picture. Of the screen pixels that show one, this takes the last.
+scaled() { echo $((($1 + 1) * percent / 100 - 1)); }
+point_at() { xdotool mousemove --window "$table" "$(scaled "$1")" "$(scaled "$2")"; }
 click() { point_at "$1" "$2" && xdotool click 1; }
 
 # shows X Y RRGGBB: reads the server's frame buffer, a file that ends in the screen's pixels.
@@ -91,7 +92,7 @@ click 408 432
 await "player two's 2" shows 260 260 fefefe
 click 408 80
 await "player three's 6" shows 250 247 000000
-click 340 20
+click 359 39 # the very corner of the first yellow piece, next to the second
 await "a yellow piece on the start square" shows 290 20 fdfe05
 await "its empty home square" shows 325 5 fdfea3
 

@@ -6,6 +6,7 @@
 
 TEST(StartUp, GreetsThePlayersAndSetsTheTable) {
     PaperTable table;
+    table.State.MayMove = table.State.InPlay[Piece{16}] = Flag::Yes;
     StartUp(table);
 
     EXPECT_EQ(table.Messages, (std::vector<std::string>{"the programming by Velmorin",
@@ -14,4 +15,5 @@ TEST(StartUp, GreetsThePlayersAndSetsTheTable) {
     EXPECT_EQ(table.Turn, Player::One);
     EXPECT_EQ(table.Face, NotRolled);
     EXPECT_EQ(table.State.MayMove, Flag::No);
+    EXPECT_EQ(table.State.InPlay[Piece{16}], Flag::No);
 }

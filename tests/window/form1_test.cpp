@@ -81,7 +81,31 @@ TEST_F(Window, LabelsStandInTheirCornersWithWholeCaptions) {
         EXPECT_EQ(label.alignment() & Qt::AlignHorizontal_Mask, row.Alignment);
         EXPECT_EQ(label.font().pointSizeF(), 13.5);
         EXPECT_EQ(label.sizeHint().expandedTo(label.size()), label.size());
+        EXPECT_EQ(form.childAt(row.Box.center()), &label); // and not under the board
     }
+}
+
+TEST_F(Window, EveryImageShowsItsOwnPicture) {
+    const auto shows = [this](Square square, const QString& file) {
+        const QImage seen = form.grab({square.Left / 15, square.Top / 15, 40, 40}).toImage();
+        return seen == QImage(file).convertToFormat(seen.format());
+    };
+    for (const Piece piece : Pieces)
+        EXPECT_TRUE(shows(expected::Home[piece], QString(":/piece%1.png").arg(piece.Number())))
+            << piece;
+    for (int pips = 1; pips <= 6; ++pips) {
+        form.ShowDieFace(pips);
+        EXPECT_TRUE(shows({3600, 3600}, QString(":/face%1.png").arg(pips))) << pips;
+    }
+}
+
+TEST_F(Window, PicturesAreScaledSmoothly) {
+    QImage screen(1040, 1040, QImage::Format_RGB32);
+    screen.setDevicePixelRatio(2);
+    form.render(&screen);
+
+    const int besideAGridLine = qRed(screen.pixel(162, 410));
+    EXPECT_TRUE(besideAGridLine > 0x40 && besideAGridLine < 0xE0) << besideAGridLine;
 }
 
 TEST_F(Window, ResizingNeitherMovesNorStretchesAnything) {
@@ -203,6 +227,8 @@ TEST_F(Mouse, OnlyALeftPressAndReleaseOnAPieceClicksIt) {
     QApplication::sendEvent(&Picture(9), &wheel);
     QTest::mousePress(window, Qt::LeftButton, {}, piece);
     QTest::mouseRelease(window, Qt::LeftButton, {}, neighbour);
+    QTest::mousePress(window, Qt::LeftButton, {}, Middle(Start));
+    QTest::mouseRelease(window, Qt::LeftButton, {}, piece);
     Click(Start);
     Click(Square{3600, 3600});
     Click(*Control<QLabel>("Label", 1));
