@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <thread>
 
 #include <X11/Xutil.h>
@@ -75,11 +76,16 @@ public:
 
     double ResidentMiB() const { return StatusField(Process(), "VmRSS:") / 1024; }
 
-    double WakeUps() const {
+    /// A thread that ends meanwhile has woken at least once to do so.
+    double WakeUpsDuring(std::chrono::seconds time) const {
+        auto before = Sleeps();
+        std::this_thread::sleep_for(time);
         double count = 0;
-        for (const auto& thread : std::filesystem::directory_iterator(Process() / "task"))
-            count += StatusField(thread, "voluntary_ctxt_switches:");
-        return count;
+        for (const auto& [thread, sleeps] : Sleeps()) {
+            count += sleeps - before[thread];
+            before.erase(thread);
+        }
+        return count + static_cast<double>(before.size());
     }
 
     void Click(Square square) const {
@@ -100,6 +106,14 @@ public:
 
 private:
     std::filesystem::path Process() const { return "/proc/" + std::to_string(pid_); }
+
+    /// How often each thread has gone to sleep so far.
+    std::map<std::string, double> Sleeps() const {
+        std::map<std::string, double> sleeps;
+        for (const auto& thread : std::filesystem::directory_iterator(Process() / "task"))
+            sleeps[thread.path()] = StatusField(thread, "voluntary_ctxt_switches:");
+        return sleeps;
+    }
 
     void AwaitWindow() {
         XEvent event;
@@ -200,14 +214,13 @@ int main(int argc, char** argv) {
     Samples rolls, moves;
     TimeClicks(run, rolls, moves);
 
-    std::this_thread::sleep_for(3s); // for what the last click has set off
-    const double wakeUps = run.WakeUps();
-    std::this_thread::sleep_for(10s);
+    std::this_thread::sleep_for(3s);               // for what the last click has set off
+    const double wakeUps = run.WakeUpsDuring(40s); // Qt's own timers take up to 30
 
     const bool within[] = {
         Report("launch, against the bare program", Median(game.Launch) / Median(bare.Launch), 1.25),
         Report("memory, against the bare program", Median(game.Memory) / Median(bare.Memory), 1.2),
-        Report("wake-ups in 10 idle seconds", run.WakeUps() - wakeUps, 0),
+        Report("wake-ups in 40 idle seconds", wakeUps, 0),
         Report("ms from a roll's click to the screen", Median(rolls), 2),
         Report("ms from a piece's click to the screen", Median(moves), 2),
     };
