@@ -2,6 +2,8 @@
 #include "table/form1.h"
 
 #include <QApplication>
+#include <QPixmapCache>
+#include <QThreadPool>
 
 #include <cstdio>
 #include <cstdlib>
@@ -34,6 +36,11 @@ int main() {
     qInstallMessageHandler(OnStartingMessage);
     const QApplication application(argc, argv);
     qInstallMessageHandler(nullptr);
+
+    // Left alone, Qt's cache grows with every message box, and an idle game is woken to trim it
+    // and to retire the threads that help with painting.
+    QPixmapCache::setCacheLimit(0);
+    QThreadPool::globalInstance()->setExpiryTimeout(-1);
 
     Form1 form(PieceClick);
     form.Load();
