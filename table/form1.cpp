@@ -116,8 +116,8 @@ Square Form1::PlaceOf(Piece piece) const { return SquareAt(pieces_[piece]->pos()
 void Form1::Place(Piece piece, Square square) { pieces_[piece]->setGeometry(Pixels(square)); }
 
 void Form1::ShowDieFace(int pips) {
-    for (int facePips = 0; Image * face : dieFaces_)
-        face->setVisible(++facePips == pips);
+    for (std::size_t face = 1; face <= dieFaces_.size(); ++face)
+        dieFaces_[face - 1]->setVisible(std::cmp_equal(face, pips));
 }
 
 void Form1::GiveTurnTo(Player player) {
@@ -154,8 +154,11 @@ void Form1::mouseReleaseEvent(QMouseEvent* event) {
         return;
 
     const QWidget* pressed = std::exchange(pressed_, nullptr);
+    if (pressed != ControlUnder(*event))
+        return;
+
     for (const Piece piece : Pieces)
-        if (pieces_[piece] == pressed && pressed == ControlUnder(*event))
+        if (pieces_[piece] == pressed)
             pieceClick_(*this, piece);
 }
 
