@@ -5,6 +5,7 @@
 #include "table/roll_button.h"
 #include "table/start_up.h"
 
+#include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -41,6 +42,8 @@ constexpr PlayerLabel PlayerLabels[] = {
     {"Label3", "four person", Pixels(960, 5760, 1695, 495), Qt::AlignLeft},
     {"Label4", "tree person", Pixels(5400, 1440, 1935, 495), Qt::AlignLeft},
 };
+
+constexpr int MessageWidth = Pixels(2700);
 
 QFont CaptionFont(double points, QFont::Weight weight) {
     QFont font;
@@ -131,6 +134,9 @@ void Form1::ShowMessage(const char* text) {
     QMessageBox box(QMessageBox::NoIcon, "Lumbrix", text, QMessageBox::Ok,
                     isVisible() ? this : nullptr);
     box.setWindowIcon(windowIcon());
+    // A box fits itself to its text, and a short one would leave no room for the title.
+    if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+        grid->setColumnMinimumWidth(grid->columnCount() - 1, MessageWidth);
     box.exec();
 }
 

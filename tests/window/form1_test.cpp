@@ -138,6 +138,7 @@ TEST_F(Window, ErrorBoxBlocksTheTableAndClosesInEveryWayWithoutRolling) {
     for (const auto& close : ways) {
         answer = [&](QMessageBox& box) {
             EXPECT_EQ(box.windowTitle(), "Lumbrix");
+            EXPECT_GE(box.width(), 180); // room for that beside the title bar's buttons
             Click(Command(1));
             Click(Picture(2));
             Press(Qt::Key_Space);
