@@ -81,11 +81,16 @@ Form1::Form1(PieceRule pieceClick) : pieceClick_(pieceClick) {
 }
 
 void Form1::AddPlayerLabels() {
+    // The labels stand on the board, whose sky is light whatever the desktop's theme.
+    QPalette blackText;
+    blackText.setColor(QPalette::WindowText, Qt::black);
+
     for (const PlayerLabel& row : PlayerLabels) {
         auto* label = new QLabel(row.Caption, this);
         label->setObjectName(row.Name);
         label->setGeometry(row.Box);
         label->setFont(CaptionFont(13.5, QFont::Normal));
+        label->setPalette(blackText);
         label->setAlignment(row.Alignment | Qt::AlignTop);
     }
 }

@@ -3,6 +3,7 @@
 #include "tests/window/game.h"
 
 #include <QLabel>
+#include <QScopeGuard>
 #include <QWheelEvent>
 
 namespace {
@@ -83,6 +84,32 @@ TEST_F(Window, LabelsStandInTheirCornersWithWholeCaptions) {
         EXPECT_EQ(label.sizeHint().expandedTo(label.size()), label.size());
         EXPECT_EQ(form.childAt(row.Box.center()), &label); // and not under the board
     }
+}
+
+TEST_F(Window, OnADarkDesktopTheLabelsStayBlackAndTheRestFollowsTheTheme) {
+    const auto labels = [this] {
+        QRegion region;
+        for (int number = 1; number <= 4; ++number)
+            region += QRegion(Control<QLabel>("Label", number)->geometry());
+        for (int number = 1; number <= 4; ++number)
+            region -= Command(number).geometry();
+        QImage seen(form.size(), QImage::Format_RGB32);
+        seen.fill(Qt::gray);
+        form.render(&seen, region.boundingRect().topLeft(), region);
+        return seen;
+    };
+    const QImage onALightDesktop = labels();
+
+    const QScopeGuard restore(
+        [light = QApplication::palette()] { QApplication::setPalette(light); });
+    const QPalette dark(QColor(42, 46, 50));
+    QApplication::setPalette(dark);
+    QApplication::processEvents();
+
+    EXPECT_TRUE(labels() == onALightDesktop);
+    EXPECT_EQ(Control<QLabel>("Label", 1)->palette().windowText().color(), Qt::black);
+    EXPECT_EQ(Command(1).palette().buttonText().color(), Qt::white);
+    EXPECT_EQ(form.palette().window().color(), dark.window().color());
 }
 
 TEST_F(Window, EveryImageShowsItsOwnPicture) {
