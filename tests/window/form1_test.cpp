@@ -87,7 +87,8 @@ TEST_F(Window, LabelsStandInTheirCornersWithWholeCaptions) {
 }
 
 TEST_F(Window, OnADarkDesktopTheLabelsStayBlackAndTheRestFollowsTheTheme) {
-    const auto labels = [this] {
+    // The buttons overlap the labels' boxes, and do change with the theme.
+    const auto pictureOfLabels = [this] {
         QRegion region;
         for (int number = 1; number <= 4; ++number)
             region += QRegion(Control<QLabel>("Label", number)->geometry());
@@ -98,7 +99,7 @@ TEST_F(Window, OnADarkDesktopTheLabelsStayBlackAndTheRestFollowsTheTheme) {
         form.render(&seen, region.boundingRect().topLeft(), region);
         return seen;
     };
-    const QImage onALightDesktop = labels();
+    const QImage onALightDesktop = pictureOfLabels();
 
     const QScopeGuard restore(
         [light = QApplication::palette()] { QApplication::setPalette(light); });
@@ -106,10 +107,13 @@ TEST_F(Window, OnADarkDesktopTheLabelsStayBlackAndTheRestFollowsTheTheme) {
     QApplication::setPalette(dark);
     QApplication::processEvents();
 
-    EXPECT_TRUE(labels() == onALightDesktop);
-    EXPECT_EQ(Control<QLabel>("Label", 1)->palette().windowText().color(), Qt::black);
+    EXPECT_TRUE(pictureOfLabels() == onALightDesktop);
     EXPECT_EQ(Command(1).palette().buttonText().color(), Qt::white);
     EXPECT_EQ(form.palette().window().color(), dark.window().color());
+
+    const Form1 startedInTheDark(PieceClick);
+    EXPECT_EQ(startedInTheDark.findChild<QLabel*>("Label4")->palette().windowText().color(),
+              Qt::black);
 }
 
 TEST_F(Window, EveryImageShowsItsOwnPicture) {
