@@ -1,6 +1,7 @@
 #include "tests/window/game.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <random>
 
@@ -121,9 +122,10 @@ TEST_F(LongPlay, RandomInputNeitherUpsetsTheTableNorGrowsTheHeap) {
 
     const auto warmedUp = heapAfter(1500); // Qt fills its caches first
     const auto atTheEnd = heapAfter(4000);
-    if (warmedUp && atTheEnd) {
+    if (warmedUp && atTheEnd)
         EXPECT_LT(*atTheEnd, *warmedUp + 32'000);
-    }
+    else
+        std::puts("Only the table was checked: measuring the heap takes a sanitizer.");
     EXPECT_GT(refusals, 200);
 }
 
